@@ -1,0 +1,27 @@
+#include "app/GameScenes.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include "session/SessionFlags.h"
+
+namespace quiz {
+
+std::unique_ptr<SceneController> makeGameScene(int index, Services&) {
+  throw std::runtime_error("scene " + std::to_string(index) + " is not available yet");
+}
+
+void resetSession() { SessionFlags::reset(); }
+
+AssetPaths defaultAssetPaths() {
+  AssetPaths paths;
+  paths.layouts = std::string(QUIZ_SOURCE_DIR) + "/assets/layouts";
+  paths.sprites = std::string(QUIZ_SOURCE_DIR) + "/assets/sprites";
+  paths.sounds = std::string(QUIZ_BUILD_DIR) + "/sounds";
+  paths.pack = std::string(QUIZ_BUILD_DIR) + "/packs/demo";
+  return paths;
+}
+
+std::string defaultSettingsFile() { return std::string(QUIZ_SOURCE_DIR) + "/assets/settings.json"; }
+
+}  // namespace quiz

@@ -1,0 +1,25 @@
+# Runs one runner script and compares the exit status and, when the script
+# names one, a line of the output with what the script's header promises:
+#   # outcome: 1
+#   # output: expected Counter text "7", got "0"
+file(STRINGS ${SCRIPT} header REGEX "^# (outcome|output): ")
+set(want_status 0)
+set(want_output "")
+foreach(line ${header})
+  if(line MATCHES "^# outcome: ([0-9]+)")
+    set(want_status ${CMAKE_MATCH_1})
+  elseif(line MATCHES "^# output: (.*)$")
+    set(want_output "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+execute_process(COMMAND ${RUNNER} ${SCRIPT} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}${err}")
+if(NOT status EQUAL want_status)
+  message(FATAL_ERROR "exit status ${status}, expected ${want_status}")
+endif()
+if(want_output)
+  string(FIND "${out}" "${want_output}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the output lacks: ${want_output}")
+  endif()
+endif()
