@@ -3,11 +3,14 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "menu/StartGry.h"
 #include "session/SessionFlags.h"
 
 namespace quiz {
 
-std::unique_ptr<SceneController> makeGameScene(int index, Services&) {
+std::unique_ptr<SceneController> makeGameScene(int index, Services& services) {
+  if (index == kMenuScene)
+    return std::make_unique<StartGry>(services, Scene::load(services.paths.layouts + "/menu.json"));
   throw std::runtime_error("scene " + std::to_string(index) + " is not available yet");
 }
 

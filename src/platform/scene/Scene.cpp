@@ -82,6 +82,7 @@ class LayoutReader {
     if (node.contains("position")) o.position = vec2(node["position"], o.name, "position");
     if (node.contains("size")) o.size = vec2(node["size"], o.name, "size");
     if (node.contains("scale")) o.scale = vec2(node["scale"], o.name, "scale");
+    if (node.contains("pivot")) o.pivot = vec2(node["pivot"], o.name, "pivot");
     if (node.contains("image")) {
       const json& part = node["image"];
       ImagePart image;

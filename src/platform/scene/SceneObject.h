@@ -58,6 +58,7 @@ class SceneObject {
   Vec2 position;  // centre, relative to the parent's centre
   Vec2 size;
   Vec2 scale{1.0f, 1.0f};  // scales this object's own rectangle only
+  Vec2 pivot{0.5f, 0.5f};  // the point of the rectangle that sits at position
 
   std::optional<ImagePart> image;
   std::optional<LabelPart> label;
