@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "match/MainMenager.h"
 #include "menu/StartGry.h"
 #include "session/SessionFlags.h"
 
@@ -11,7 +12,10 @@ namespace quiz {
 std::unique_ptr<SceneController> makeGameScene(int index, Services& services) {
   if (index == kMenuScene)
     return std::make_unique<StartGry>(services, Scene::load(services.paths.layouts + "/menu.json"));
-  throw std::runtime_error("scene " + std::to_string(index) + " is not available yet");
+  if (index == kMatchScene)
+    return std::make_unique<MainMenager>(services, Scene::load(services.paths.layouts + "/match.json"),
+                                         SongPack::load(services.paths.pack));
+  throw std::runtime_error("there is no scene " + std::to_string(index));
 }
 
 void resetSession() { SessionFlags::reset(); }

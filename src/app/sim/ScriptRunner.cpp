@@ -13,10 +13,6 @@ namespace quiz::sim {
 
 namespace {
 
-// A script error: the line cannot run (exit status 2).
-struct ScriptError : std::runtime_error {
-  using std::runtime_error::runtime_error;
-};
 // A failed expect (exit status 1).
 struct ExpectFailed : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -130,16 +126,51 @@ std::string colorText(const Color& c) {
          std::to_string(c.a);
 }
 
-class Runner {
+// The headless game with virtual time: every frame is exactly 1/fps.
+class HeadlessDriver : public ScriptDriver {
  public:
-  Runner(const std::string& name, const RunnerOptions& options, std::ostream& out)
-      : name_(name), options_(options), out_(out) {
+  explicit HeadlessDriver(const RunnerOptions& options) : options_(options) {
     if (options_.resetSession) options_.resetSession();
     platform_ = std::make_unique<HeadlessPlatform>(options_.platform);
     platform_->director.setFactory(
         [this](int index) { return options_.scenes(index, platform_->services); });
-    if (options_.trace) platform_->log.setEcho([this](const std::string& line) { out_ << line << "\n"; });
   }
+
+  SceneDirector& director() override { return platform_->director; }
+  EventLog& log() override { return platform_->log; }
+  PreferenceStore& prefs() override { return *platform_->prefs; }
+
+  void setLanguage(const std::string& code) override { platform_->locale.set(code); }
+  void rigRandom(int value) override { platform_->random.rig(value); }
+  void setAdReady(const std::string& slot, bool ready) override { platform_->ads.setReady(slot, ready); }
+  void deliverReward() override { platform_->ads.deliverReward(); }
+  void deliverClose() override { platform_->ads.deliverClose(); }
+  void setNextSignIn(bool success) override { platform_->gameServices.setNextResult(success); }
+
+  void press(const std::string& name) override {
+    if (SceneController* current = platform_->director.controller()) current->press(name);
+  }
+  void runFrame(const InputState& input) override { platform_->runFrame(input); }
+  void runFrames(int count) override {
+    if (count < 0) throw ScriptError("time cannot run backwards");
+    platform_->runFrames(count);
+  }
+  // Rounded to whole frames, so 1.5 s at 60 fps are exactly 90 frames.
+  void passTime(double seconds, const InputState& held) override {
+    int count = static_cast<int>(std::llround(seconds * platform_->fps()));
+    if (count < 0) throw ScriptError("time cannot run backwards");
+    for (int i = 0; i < count; ++i) platform_->runFrame(held);
+  }
+
+ private:
+  const RunnerOptions& options_;
+  std::unique_ptr<HeadlessPlatform> platform_;
+};
+
+class Runner {
+ public:
+  Runner(const std::string& name, ScriptDriver& driver, std::ostream& out)
+      : name_(name), driver_(driver), out_(out) {}
 
   ScriptResult run(const std::string& text) {
     ScriptResult result;
@@ -179,22 +210,23 @@ class Runner {
     std::string line = substitute(takesText ? trimmed : trimRight(stripComment(trimmed)));
     std::vector<std::string> words = splitWords(line);
     if (words.empty()) return;
-    if (command == "lang") return need(words, 2), platform_->locale.set(words[1]);
+    if (command == "lang") return need(words, 2), driver_.setLanguage(words[1]);
     if (command == "pref") return prefCommand(words, line);
     if (command == "rand") return randCommand(words);
     if (command == "ad") return adCommand(words);
     if (command == "signin") return signinCommand(words);
-    if (command == "launch") return platform_->director.startNow(0);
+    if (command == "launch") return driver_.director().startNow(0);
     if (command == "set") return setCommand(words);
-    if (command == "press") return need(words, 2), controller().press(objectName(words[1])), void();
+    if (command == "press") return need(words, 2), driver_.press(objectName(words[1]));
     if (command == "call") return callCommand(words);
     if (command == "type") return typeCommand(line);
     if (command == "drag") return dragCommand(words);
     if (command == "hold") return holdCommand(words);
-    if (command == "wait") return need(words, 2), frames(framesFor(number(words[1]))), void();
-    if (command == "frames") return need(words, 2), frames(integer(words[1])), void();
+    if (command == "wait") return need(words, 2), driver_.passTime(number(words[1]), InputState{});
+    if (command == "frames") return need(words, 2), driver_.runFrames(integer(words[1]));
     if (command == "expect") return expectCommand(words);
     if (command == "dump") return dump();
+    if (driver_.ownCommand(words)) return;
     throw ScriptError("unknown command " + command);
   }
 
@@ -247,7 +279,7 @@ class Runner {
   // ---- the scene --------------------------------------------------------
 
   SceneController& controller() {
-    SceneController* current = platform_->director.controller();
+    SceneController* current = driver_.director().controller();
     if (!current) throw ScriptError("no scene is running yet (launch first)");
     return *current;
   }
@@ -302,7 +334,7 @@ class Runner {
   }
 
   std::optional<std::string> fieldText(const std::string& name) {
-    if (!platform_->director.controller()) return std::nullopt;
+    if (!driver_.director().controller()) return std::nullopt;
     FieldAt at = field(name);
     if (!at.ref) return std::nullopt;
     return std::visit([&](auto* pointer) -> std::optional<std::string> { return format(pointer, at); }, *at.ref);
@@ -394,7 +426,7 @@ class Runner {
     need(words, 3);
     const std::string& type = words[1];
     const std::string& key = words[2];
-    PreferenceStore& prefs = *platform_->prefs;
+    PreferenceStore& prefs = driver_.prefs();
     if (type == "string") return prefs.setString(key, restAfter(line, 3));
     need(words, 4);
     if (type == "int") return prefs.setInt(key, integer(words[3]));
@@ -404,7 +436,7 @@ class Runner {
 
   void randCommand(const std::vector<std::string>& words) {
     need(words, 2);
-    for (std::size_t i = 1; i < words.size(); ++i) platform_->random.rig(integer(words[i]));
+    for (std::size_t i = 1; i < words.size(); ++i) driver_.rigRandom(integer(words[i]));
   }
 
   void adCommand(const std::vector<std::string>& words) {
@@ -412,16 +444,16 @@ class Runner {
     static const std::vector<std::string> slots = {"menu", "match1", "match2", "match3", "rewarded"};
     if (std::find(slots.begin(), slots.end(), words[1]) == slots.end())
       throw ScriptError("unknown advertisement slot " + words[1]);
-    if (words[2] == "ready" || words[2] == "unready") return platform_->ads.setReady(words[1], words[2] == "ready");
-    if (words[1] == "rewarded" && words[2] == "reward") return platform_->ads.deliverReward();
-    if (words[1] == "rewarded" && words[2] == "close") return platform_->ads.deliverClose();
+    if (words[2] == "ready" || words[2] == "unready") return driver_.setAdReady(words[1], words[2] == "ready");
+    if (words[1] == "rewarded" && words[2] == "reward") return driver_.deliverReward();
+    if (words[1] == "rewarded" && words[2] == "close") return driver_.deliverClose();
     throw ScriptError("ad " + words[1] + " cannot " + words[2]);
   }
 
   void signinCommand(const std::vector<std::string>& words) {
     need(words, 2);
     if (words[1] != "ok" && words[1] != "fail") throw ScriptError("signin needs ok or fail");
-    platform_->gameServices.setNextResult(words[1] == "ok");
+    driver_.setNextSignIn(words[1] == "ok");
   }
 
   // ---- acting -----------------------------------------------------------
@@ -457,10 +489,10 @@ class Runner {
     Vec2 from = centre();
     InputState begin;
     begin.touches.push_back(Touch{TouchPhase::Began, from});
-    platform_->runFrame(begin);
+    driver_.runFrame(begin);
     InputState end;
     end.touches.push_back(Touch{TouchPhase::Ended, Vec2{from.x, from.y + static_cast<float>(distance)}});
-    platform_->runFrame(end);
+    driver_.runFrame(end);
   }
 
   void holdCommand(const std::vector<std::string>& words) {
@@ -469,16 +501,7 @@ class Runner {
     if (words[1] == "S") held.keyS = true;
     else if (words[1] == "W") held.keyW = true;
     else throw ScriptError("hold takes the key S or W, got " + words[1]);
-    for (int i = framesFor(number(words[2])); i > 0; --i) platform_->runFrame(held);
-  }
-
-  int framesFor(double secondsToPass) const {
-    return static_cast<int>(std::llround(secondsToPass * platform_->fps()));
-  }
-
-  void frames(int count) {
-    if (count < 0) throw ScriptError("time cannot run backwards");
-    platform_->runFrames(count);
+    driver_.passTime(number(words[2]), held);
   }
 
   // ---- checking ---------------------------------------------------------
@@ -491,7 +514,7 @@ class Runner {
     if (first == "scene") {
       need(words, 3);
       int want = integer(words[2]);
-      int got = platform_->director.current();
+      int got = driver_.director().current();
       return check(got == want, "scene " + words[2], "scene " + std::to_string(got));
     }
     if (first == "log" || first == "nolog") return expectLog(words);
@@ -543,7 +566,7 @@ class Runner {
     need(words, 4);
     const std::string& key = words[2];
     ScriptValue want = parseValue(words[3]);
-    const auto& values = platform_->prefs->values();
+    const auto& values = driver_.prefs().values();
     auto stored = values.find(key);
     std::string got;
     if (stored != values.end()) {
@@ -559,7 +582,7 @@ class Runner {
   void expectLog(const std::vector<std::string>& words) {
     need(words, 3);
     std::string want = parseValue(words[2]).text;
-    const auto& lines = platform_->log.lines();
+    const auto& lines = driver_.log().lines();
     bool found = false;
     for (std::size_t i = logMark_; i < lines.size(); ++i)
       if (lines[i].find(want) != std::string::npos) found = true;
@@ -581,7 +604,7 @@ class Runner {
 
   void dump() {
     SceneController& scene = controller();
-    out_ << "-- scene " << platform_->director.current() << " (" << scene.scene().source() << ")\n";
+    out_ << "-- scene " << driver_.director().current() << " (" << scene.scene().source() << ")\n";
     for (SceneObject* o : scene.scene().ordered()) {
       out_ << "  " << o->name << (o->shown ? " shown" : " hidden");
       if (o->button) out_ << (o->button->enabled ? " enabled" : " disabled");
@@ -597,39 +620,60 @@ class Runner {
   }
 
   std::string name_;
-  const RunnerOptions& options_;
+  ScriptDriver& driver_;
   std::ostream& out_;
-  std::unique_ptr<HeadlessPlatform> platform_;
   int passed_ = 0;
   std::size_t logMark_ = 0;
 };
 
+ScriptResult scriptError(const std::string& message) {
+  ScriptResult result;
+  result.status = ScriptResult::Status::ScriptError;
+  result.message = message;
+  return result;
+}
+
+bool readScript(const std::string& path, std::string& text) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return false;
+  std::stringstream content;
+  content << file.rdbuf();
+  text = content.str();
+  return true;
+}
+
 }  // namespace
+
+ScriptResult runScriptTextOn(ScriptDriver& driver, const std::string& text, const std::string& name,
+                             std::ostream& out) {
+  try {
+    return Runner(name, driver, out).run(text);
+  } catch (const std::exception& error) {
+    return scriptError(name + ":0: " + error.what());
+  }
+}
+
+ScriptResult runScriptOn(ScriptDriver& driver, const std::string& path, std::ostream& out) {
+  std::string text;
+  if (!readScript(path, text)) return scriptError(path + ":0: cannot open the script");
+  return runScriptTextOn(driver, text, path, out);
+}
 
 ScriptResult runScriptText(const std::string& text, const std::string& name, const RunnerOptions& options,
                            std::ostream& out) {
   try {
-    Runner runner(name, options, out);
-    return runner.run(text);
+    HeadlessDriver driver(options);
+    if (options.trace) driver.log().setEcho([&out](const std::string& line) { out << line << "\n"; });
+    return runScriptTextOn(driver, text, name, out);
   } catch (const std::exception& error) {
-    ScriptResult result;
-    result.status = ScriptResult::Status::ScriptError;
-    result.message = name + ":0: " + error.what();
-    return result;
+    return scriptError(name + ":0: " + error.what());
   }
 }
 
 ScriptResult runScript(const std::string& path, const RunnerOptions& options, std::ostream& out) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file) {
-    ScriptResult result;
-    result.status = ScriptResult::Status::ScriptError;
-    result.message = path + ":0: cannot open the script";
-    return result;
-  }
-  std::stringstream text;
-  text << file.rdbuf();
-  return runScriptText(text.str(), path, options, out);
+  std::string text;
+  if (!readScript(path, text)) return scriptError(path + ":0: cannot open the script");
+  return runScriptText(text, path, options, out);
 }
 
 }  // namespace quiz::sim
