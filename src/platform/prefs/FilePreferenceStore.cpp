@@ -273,6 +273,10 @@ FilePreferenceStore::FilePreferenceStore(std::string path, Warn warn)
     : path_(std::move(path)), warn_(std::move(warn)) {
   try {
     removeStaleTemporaries();
+  } catch (const std::exception&) {
+    // Leftovers only cost disk space; the settings matter more.
+  }
+  try {
     load();
   } catch (const std::exception& error) {
     values_.clear();
@@ -287,19 +291,18 @@ void FilePreferenceStore::removeStaleTemporaries() const {
   const std::filesystem::path target(path_);
   const std::string prefix = target.filename().string() + ".tmp-";
   std::error_code error;
-  std::filesystem::directory_iterator entries(folderOf(path_), error);
-  if (error) return;
-  for (const auto& entry : entries) {
-    const std::string name = entry.path().filename().string();
+  for (std::filesystem::directory_iterator entry(folderOf(path_), error), end; !error && entry != end;
+       entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
     if (name.compare(0, prefix.size(), prefix) != 0) continue;
     long pid = 0;
     const char* digits = name.c_str() + prefix.size();
-    const char* end = name.c_str() + name.size();
-    auto [stop, status] = std::from_chars(digits, end, pid);
-    if (status != std::errc() || stop != end || pid <= 0) continue;
+    const char* last = name.c_str() + name.size();
+    auto [stop, status] = std::from_chars(digits, last, pid);
+    if (status != std::errc() || stop != last || pid <= 0) continue;
     if (pid == ::getpid()) continue;
     if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
-    ::unlink(entry.path().c_str());
+    ::unlink(entry->path().c_str());
   }
 }
 
@@ -361,8 +364,12 @@ void FilePreferenceStore::persist() {
     try {
       data = document.dump(2);
     } catch (const json::type_error&) {
-      // Only text that is not UTF-8 fails to dump; keep the rest of it.
+      // Only text that is not UTF-8 fails to dump. Save it with replacement
+      // characters and hold the same in memory, so this is reported once.
       data = document.dump(2, ' ', false, json::error_handler_t::replace);
+      Values saved;
+      std::string problem;
+      if (decode(data, saved, problem)) values_ = std::move(saved);
       report("preferences file " + path_ + ": a string value is not valid UTF-8; saved it with replacement characters");
     }
     data += '\n';
