@@ -214,7 +214,9 @@ class MainMenager : public SceneController, public SessionFlags {
   SceneObject *TablicaFinal = nullptr, *TylShow = nullptr, *Tyl = nullptr, *WiemFinal = nullptr;
   SceneObject *WpiszNazwe2 = nullptr, *Reflektor = nullptr, *Next = nullptr, *NextLed = nullptr;
   std::vector<SceneObject*> spodnie;  // a finalist's lower body per seat
-  std::vector<SceneObject*> FinalNumbers;  // NumerPierwszy .. NumerSiodmy
+  std::vector<SceneObject*> FinalNumbers;       // numer1 .. numer7
+  std::vector<SceneObject*> FinalNumberButtons; // numer1Button .. numer7Button
+  std::vector<SceneObject*> FinalNumberImages;  // numer1Image .. numer7Image
   SceneObject *WinGame = nullptr, *KtoWygral = nullptr, *IlePieniendzyNaKoniec = nullptr;
   SceneObject *WygranaCzyNie = nullptr, *wygranaVad = nullptr, *tablicaVad = nullptr;
   SceneObject* OdliczanieE2 = nullptr;  // the duel's listening countdown

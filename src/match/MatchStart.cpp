@@ -10,8 +10,6 @@ namespace quiz {
 namespace {
 const char* const kSeats = "ABC";
 const char* const kDiscs = "ABCDEF";
-const char* const kFinalNumbers[] = {"NumerPierwszy", "NumerDrugi", "NumerTrzeci", "NumerCzwarty",
-                                     "NumerPiaty", "NumerSzosty", "NumerSiodmy"};
 
 // Every object named Name[0], Name[1], ... in the layout.
 std::vector<SceneObject*> arrayOf(const Scene& scene, const std::string& name) {
@@ -89,7 +87,11 @@ void MainMenager::bindObjects() {
   if (Wykonawcy.size() != 6) throw LayoutError("layout " + s.source() + " needs the six labels Wykonawcy[0] .. [5]");
   spodnie = arrayOf(s, "spodnie");
   if (spodnie.size() != 3) throw LayoutError("layout " + s.source() + " needs spodnie[0] .. spodnie[2]");
-  for (const char* number : kFinalNumbers) FinalNumbers.push_back(&s.require(number));
+  for (int number = 1; number <= 7; ++number) {
+    FinalNumbers.push_back(&s.require("numer" + std::to_string(number)));
+    FinalNumberButtons.push_back(&s.require("numer" + std::to_string(number) + "Button"));
+    FinalNumberImages.push_back(&s.require("numer" + std::to_string(number) + "Image"));
+  }
   WiemButton = &s.require("WiemButton");
   Wiem2Button = &s.require("Wiem2Button");
   WiemButtonImage = &s.require("WiemButtonImage");
