@@ -144,6 +144,7 @@ void MainMenager::Swip() {
     } else {
       goDown = false;
       nextRound = false;  // one drag per opening
+      discTakenThisOpening = false;
     }
   }
   if (goUp) {

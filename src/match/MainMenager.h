@@ -57,7 +57,28 @@ class MainMenager : public SceneController, public SessionFlags {
   // ---- round intro (RoundIntro.cpp) --------------------------------------
   void ShowRoundNumber(int runda);
 
-  // ---- duel (minimal until the duel is built) ----------------------------
+  // ---- category rounds (CategoryRounds.cpp) ------------------------------
+  void FirstCategoryClicked();
+  void SecondCategoryClicked();
+  void ThirdCategoryClicked();
+  void FourthCategoryClicked();
+  void FifthCategoryClicked();
+  void SixthCategoryClicked();
+
+  // ---- buzzers (Buzzers.cpp) -----------------------------------------------
+  void APlayerWiemClicked();
+  void BPlayerWiemClicked();
+  void CPlayerWiemClicked();
+
+  // ---- computer opponents (Bots.cpp) -------------------------------------
+  void WhichBotAnswer();
+
+  // ---- answers and points (AnswerCheck.cpp, Points.cpp) ------------------
+  bool CheckCountOfBadLetters();
+  void CheckAnserw();
+  void Przyznajpunkty(int player, int runda);
+
+  // ---- duel (Duel.cpp) ---------------------------------------------------
   void BeginThirdRound(bool YouOrBot);
 
   // ---- sponsor mode ------------------------------------------------------
@@ -89,6 +110,62 @@ class MainMenager : public SceneController, public SessionFlags {
   int drawSlot(int slot, int poolFirst, int poolLast);
   void sixSlotDraw(bool keepPerformersBack, int poolFirst, int poolLast);
   std::vector<Clip>& currentClips();
+  // category rounds
+  void discChosen(int disc);
+  Routine MoneyForTime();
+  Routine ButtonEnabled();
+  Routine ButtonEnabled2();
+  // buzzers and answer timers
+  void buzz(int seat);
+  Routine PlayerAnswerTime();
+  Routine PlayerAnswerTimeDouble(int gracz);
+  Routine Czasomierz(int ileCzasu, int which);
+  Routine CzasomierzE(int ileCzasu);
+  Routine ClickedButtonBool();
+  Routine finalTimeOut();
+  void lockAnswerButtons();
+  // computer opponents
+  Routine FirstRoundBot(int AorC, int time);
+  Routine TimeAfterBot();
+  // question sequencing
+  Routine NextQuestion();
+  void commonReset(const char* answerTimer);
+  void reveal(bool clearGreen);
+  // The lock-out of one seat in one player mode (1, 2 or 3 players).
+  struct LockOut {
+    bool* flag;
+    int* counter;  // question closes seen while locked out
+    int seat;
+  };
+  std::array<LockOut, 3> lockOuts(int mode);
+  void release(const LockOut& seat);
+  void releaseAllLockOuts(int mode);
+  void advance();
+  bool personOutAfterRoundTwo() const;
+  // answers and points
+  void wrongAnswerThreePlayers();
+  void wrongAnswerTwoPlayers();
+  void wrongAnswerSinglePlayer();
+  void rightAnswerFinal();
+  Routine CheckPoints(bool botDobrze);
+  Routine CheckPointsDouble(bool botDobrze, int gracz);
+  void showDuelScores();
+  void revealDuelAnswer(bool botDobrze);
+  void eliminationScreen();
+  int winningsWithoutBonus() const;
+  // the final, until it is built
+  Routine NextQuestionRounFour();
+  Routine WinGameFinal();
+  Routine LostGameFinal();
+  // seats
+  SceneObject* standOf(int seat) const;
+  SceneObject* lampOf(int seat) const;
+  void light(int seat, const char* stand, const char* lamp);
+  void lightNormal(int seat) { light(seat, "normalAnserw", "normalAnserwLed"); }
+  void lightGood(int seat) { light(seat, "goodAnserw", "goodAnserwLed"); }
+  void lightBad(int seat) { light(seat, "badAnserw", "badAnserwLed"); }
+  std::string currentPerformer();
+  int playerMode() const { return trzejGracze ? 3 : dwaGracze ? 2 : 1; }
   // round intro
   Routine ZjazdRundy(int runda);
   Routine goDownSlow();
@@ -190,7 +267,14 @@ class MainMenager : public SceneController, public SessionFlags {
   bool moneu = false; // the frame step keeps the money label up to date
 
   // ---- questions and answers ---------------------------------------------
-  std::string odpowiedzPoprawna;  // the current title
+  std::string odpowiedzPoprawna;     // the current title
+  std::string odpowiedzDoSprawdzenia; // the typed answer under check
+  int gracz = 0;  // the seat that buzzed: 1 = A, 2 = B, 3 = C, 9 = nobody
+  bool koniecCzasu = false;  // the answer time has run out
+  bool playerGood = false;   // the last answer by a person was right
+  bool green = false;        // the question was won: the title is revealed green
+  bool discTakenThisOpening = false;  // a disc counts once per opening of the board
+  std::array<bool, 7> button{};  // the final's number being played, 1 .. 7 at 0 .. 6
   bool odpArunda = true, odpCrunda = true, letDo = true, pier = true;
   bool clickedButton = false, botCzasMoney = false, BotOdpowiada = false;
   int whichCzasomierz = 0;  // 1 or 2: which countdown display shows
@@ -200,6 +284,12 @@ class MainMenager : public SceneController, public SessionFlags {
   SceneObject* MoneyForTimeText = nullptr;
   SceneObject* MoneyImage = nullptr;  // the money picture
   SceneObject *Odl1 = nullptr, *Odl2 = nullptr;
+  SceneObject* InstrukcjaPanel = nullptr;   // the instruction panel
+  SceneObject* OdliczaniePanel = nullptr;   // the countdown panel
+  SceneObject *Odliczanie = nullptr, *OdliczanieYY = nullptr, *Odliczanie2 = nullptr, *OdliczanieE1 = nullptr;
+  SceneObject *Odpowiedz = nullptr, *Odpowiedz2 = nullptr;  // the typed answers
+  SceneObject *WpiszNazwe = nullptr;        // the answer panel of rounds 1 to 3
+  SceneObject* FinalPoints = nullptr;
   std::vector<SceneObject*> DyskaButtons;  // DyskaAButton .. DyskaFButton
   std::vector<SceneObject*> DyskImages;    // DyskAImage .. DyskFImage
   SceneObject *WiemButton = nullptr, *Wiem2Button = nullptr;

@@ -119,6 +119,16 @@ void MainMenager::bindObjects() {
   wygranaVad = &s.require("wygranaVad");
   tablicaVad = &s.require("tablicaVad");
   OdliczanieE2 = &s.require("OdliczanieE2");
+  InstrukcjaPanel = &s.require("InstrukcjaPanel");
+  OdliczaniePanel = &s.require("OdliczaniePanel");
+  Odliczanie = &s.require("Odliczanie");
+  OdliczanieYY = &s.require("OdliczanieYY");
+  Odliczanie2 = &s.require("Odliczanie2");
+  OdliczanieE1 = &s.require("OdliczanieE1");
+  Odpowiedz = &s.require("Odpowiedz");
+  Odpowiedz2 = &s.require("Odpowiedz2");
+  WpiszNazwe = &s.require("WpiszNazwe");
+  FinalPoints = &s.require("FinalPoints");
   for (const auto& caption : matchtexts::kCaptions) s.require(caption.label);
   for (const char* name : {"englishTitle", "polishTitle", "englishRound", "polishRound"}) s.require(name);
 }
@@ -141,7 +151,8 @@ void MainMenager::bindFields() {
            {"playerInFinal", &playerInFinal}, {"moneyForTimeInt", &moneyForTimeInt}, {"finalCoins", &finalCoins},
            {"sumaPieniendzy", &sumaPieniendzy}, {"all_players_money", &all_players_money}, {"fortuna", &fortuna},
            {"liczbaWygranych", &liczbaWygranych}, {"liczbaGier", &liczbaGier}, {"wykonawca", &wykonawca},
-           {"whichCzasomierz", &whichCzasomierz}, {"badLetter", &badLetter}, {"czasWfinale", &czasWfinale}})
+           {"whichCzasomierz", &whichCzasomierz}, {"badLetter", &badLetter}, {"czasWfinale", &czasWfinale},
+           {"gracz", &gracz}})
     fields_.add(name, ref);
   for (auto [name, ref] : std::initializer_list<std::pair<const char*, bool*>>{
            {"dwaGracze", &dwaGracze}, {"trzejGracze", &trzejGracze}, {"rundaTrzeciaDouble", &rundaTrzeciaDouble},
@@ -151,7 +162,8 @@ void MainMenager::bindFields() {
            {"ShowPkt3", &ShowPkt3}, {"goDown", &goDown}, {"goUp", &goUp}, {"nextRound", &nextRound},
            {"playSong", &playSong}, {"moneu", &moneu}, {"odpArunda", &odpArunda}, {"odpCrunda", &odpCrunda},
            {"letDo", &letDo}, {"pier", &pier}, {"clickedButton", &clickedButton}, {"botCzasMoney", &botCzasMoney},
-           {"BotOdpowiada", &BotOdpowiada}, {"secondChance", &secondChance}})
+           {"BotOdpowiada", &BotOdpowiada}, {"secondChance", &secondChance}, {"koniecCzasu", &koniecCzasu},
+           {"playerGood", &playerGood}, {"green", &green}})
     fields_.add(name, ref);
   fields_.add("countLvl", &countLvl);
   fields_.add("StartTablicaPositionY", &StartTablicaPositionY);
@@ -162,6 +174,8 @@ void MainMenager::bindFields() {
   fields_.add("CurrentPos.x", &CurrentPos.x);
   fields_.add("CurrentPos.y", &CurrentPos.y);
   fields_.add("odpowiedzPoprawna", &odpowiedzPoprawna);
+  fields_.add("odpowiedzDoSprawdzenia", &odpowiedzDoSprawdzenia);
+  for (int i = 0; i < 7; ++i) fields_.add("button" + std::to_string(i + 1), &button[i]);
   fields_.add("songName", &songName);
   fields_.add("singerName", &singerName);
   fields_.add("kolo_piosenka_nr", &kolo_piosenka_nr);
@@ -188,6 +202,18 @@ void MainMenager::bindHandlers() {
   handle("PlaySong", [this](std::optional<int> n) { PlaySong(n.value_or(0)); });
   handle("BeginThirdRound", [this](std::optional<int> youOrBot) { BeginThirdRound(youOrBot.value_or(0) != 0); });
   handle("visitVad", [this] { visitVad(); });
+  handle("FirstCategoryClicked", [this] { FirstCategoryClicked(); });
+  handle("SecondCategoryClicked", [this] { SecondCategoryClicked(); });
+  handle("ThirdCategoryClicked", [this] { ThirdCategoryClicked(); });
+  handle("FourthCategoryClicked", [this] { FourthCategoryClicked(); });
+  handle("FifthCategoryClicked", [this] { FifthCategoryClicked(); });
+  handle("SixthCategoryClicked", [this] { SixthCategoryClicked(); });
+  handle("APlayerWiemClicked", [this] { APlayerWiemClicked(); });
+  handle("BPlayerWiemClicked", [this] { BPlayerWiemClicked(); });
+  handle("CPlayerWiemClicked", [this] { CPlayerWiemClicked(); });
+  handle("CheckAnserw", [this] { CheckAnserw(); });
+  handle("WhichBotAnswer", [this] { WhichBotAnswer(); });
+  handle("Przyznajpunkty", [this](std::optional<int> player) { Przyznajpunkty(player.value_or(0), numerRundy); });
   handle("showInterstitialAd1", [this] { showInterstitialAd1(); });
   handle("showInterstitialAd2", [this] { showInterstitialAd2(); });
   handle("showInterstitialAd3", [this] { showInterstitialAd3(); });
@@ -195,7 +221,22 @@ void MainMenager::bindHandlers() {
 }
 
 void MainMenager::bindRoutines() {
-  routines_.define("goDownSlow", std::function<Routine()>([this] { return goDownSlow(); }));
+  auto plain = [this](const char* name, Routine (MainMenager::*routine)()) {
+    routines_.define(name, std::function<Routine()>([this, routine] { return (this->*routine)(); }));
+  };
+  plain("goDownSlow", &MainMenager::goDownSlow);
+  plain("MoneyForTime", &MainMenager::MoneyForTime);
+  plain("ButtonEnabled", &MainMenager::ButtonEnabled);
+  plain("ButtonEnabled2", &MainMenager::ButtonEnabled2);
+  plain("PlayerAnswerTime", &MainMenager::PlayerAnswerTime);
+  plain("ClickedButtonBool", &MainMenager::ClickedButtonBool);
+  plain("TimeAfterBot", &MainMenager::TimeAfterBot);
+  plain("NextQuestion", &MainMenager::NextQuestion);
+  plain("NextQuestionRounFour", &MainMenager::NextQuestionRounFour);
+  plain("WinGameFinal", &MainMenager::WinGameFinal);
+  plain("LostGameFinal", &MainMenager::LostGameFinal);
+  routines_.define("PlayerAnswerTimeDouble",
+                   std::function<Routine(int)>([this](int seat) { return PlayerAnswerTimeDouble(seat); }));
 }
 
 // ---- start -----------------------------------------------------------------

@@ -9,13 +9,11 @@
 namespace quiz {
 namespace {
 
-// Buttons whose rounds are not played yet: the discs, buzzers, answer check
-// and the final. Each comes off this list when its handler is written.
+// Buttons of the final, which is not played yet. Each comes off this list
+// when its handler is written.
 const std::set<std::string> kHandlersStillToCome = {
-    "FirstCategoryClicked", "SecondCategoryClicked", "ThirdCategoryClicked", "FourthCategoryClicked",
-    "FifthCategoryClicked", "SixthCategoryClicked", "APlayerWiemClicked", "BPlayerWiemClicked",
-    "CPlayerWiemClicked", "CheckAnserw", "NumerPierwszy", "NumerDrugi", "NumerTrzeci", "NumerCzwarty",
-    "NumerPiaty", "NumerSzosty", "NumerSiodmy", "NextFinalRound", "secondChanceFinal", "endFinall"};
+    "NumerPierwszy", "NumerDrugi", "NumerTrzeci", "NumerCzwarty", "NumerPiaty", "NumerSzosty",
+    "NumerSiodmy", "NextFinalRound", "secondChanceFinal", "endFinall"};
 
 // Both scenes are built from the game's own layouts: every object a
 // controller looks up must be there, and every picture must exist.
@@ -32,10 +30,12 @@ TEST(GameLayoutsTest, BothScenesFindEveryObjectAndEveryPicture) {
       const std::string file = options.paths.sprites + "/" + object->image->sprite + ".svg";
       EXPECT_TRUE(std::filesystem::exists(file)) << object->name << " shows a missing picture " << file;
     }
-    for (const SceneObject* object : scene->scene().ordered())
-      if (object->button)
-        EXPECT_TRUE(scene->handlers().count(object->button->handler) || kHandlersStillToCome.count(object->button->handler))
-            << object->name << " calls no handler " << object->button->handler;
+    for (const SceneObject* object : scene->scene().ordered()) {
+      if (!object->button) continue;
+      const std::string& handler = object->button->handler;
+      EXPECT_TRUE(scene->handlers().count(handler) || kHandlersStillToCome.count(handler))
+          << object->name << " calls no handler " << handler;
+    }
   }
 }
 
