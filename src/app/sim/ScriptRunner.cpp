@@ -579,21 +579,21 @@ class Runner {
     check(same(got, want), "pref " + key + " " + words[3], shown);
   }
 
+  // The log is read in order: `expect log` finds the first matching line
+  // after the previous match, so several lines of one moment can be checked
+  // one after the other; `nolog` looks at what came after that match.
   void expectLog(const std::vector<std::string>& words) {
     need(words, 3);
     std::string want = parseValue(words[2]).text;
     const auto& lines = driver_.log().lines();
-    bool found = false;
-    for (std::size_t i = logMark_; i < lines.size(); ++i)
-      if (lines[i].find(want) != std::string::npos) found = true;
+    std::size_t found = lines.size();
+    for (std::size_t i = logMark_; i < lines.size() && found == lines.size(); ++i)
+      if (lines[i].find(want) != std::string::npos) found = i;
     if (words[1] == "log") {
-      check(found, "log " + quote(want), "no such line");
-      logMark_ = lines.size();
+      check(found < lines.size(), "log " + quote(want), "no such line");
+      logMark_ = found + 1;
     } else {
-      std::string hit;
-      for (std::size_t i = logMark_; i < lines.size(); ++i)
-        if (lines[i].find(want) != std::string::npos) hit = lines[i];
-      check(!found, "nolog " + quote(want), quote(hit));
+      check(found == lines.size(), "nolog " + quote(want), found < lines.size() ? quote(lines[found]) : "");
     }
   }
 
