@@ -78,6 +78,10 @@ class MainMenager : public SceneController, public SessionFlags {
   void CheckAnserw();
   void Przyznajpunkty(int player, int runda);
 
+  // Puts the three stands and lamps back to normal (tests start questions
+  // one after another on one stage).
+  void resetStandsAndLampsForTest() { resetStandsAndLamps(); }
+
   // ---- duel (Duel.cpp) ---------------------------------------------------
   void BeginThirdRound(bool YouOrBot);
 
