@@ -6,6 +6,7 @@
 
 #include "app/GameScenes.h"
 #include "app/sim/ScriptRunner.h"
+#include "catalogue/SongPack.h"
 #include "platform/sdl/SdlPlatform.h"
 #include "platform/sdl/WindowScriptDriver.h"
 
@@ -73,6 +74,9 @@ int main(int argc, char** argv) {
       std::cout << result.passed << " passed, " << (failed ? 1 : 0) << " failed\n";
       return failed ? 1 : 0;
     }
+    // A broken song pack is told now, not when the first match starts.
+    quiz::SongPack::load(platform.services.paths.pack);
+    platform.log.keepLines(false);
     platform.director.startNow(quiz::kMenuScene);
     platform.runUntilClosed();
   } catch (const std::exception& error) {

@@ -7,8 +7,9 @@ namespace quiz {
 void EventLog::write(const std::string& what) {
   char stamp[48];
   std::snprintf(stamp, sizeof stamp, "[t=%.3f] ", clock_.nowSeconds());
-  lines_.push_back(stamp + what);
-  if (echo_) echo_(lines_.back());
+  const std::string line = stamp + what;
+  if (echo_) echo_(line);
+  if (keep_) lines_.push_back(line);
 }
 
 }  // namespace quiz

@@ -17,12 +17,16 @@ class EventLog {
   void write(const std::string& what);
   // Lines as "[t=1.500] what".
   const std::vector<std::string>& lines() const { return lines_; }
+  // Whether lines are kept for later checks; a game played for real only
+  // passes them on, so a long session does not grow the log.
+  void keepLines(bool keep) { keep_ = keep; }
   // Called for every new line (quiz-sim's --trace).
   void setEcho(std::function<void(const std::string&)> echo) { echo_ = std::move(echo); }
 
  private:
   const Clock& clock_;
   std::vector<std::string> lines_;
+  bool keep_ = true;
   std::function<void(const std::string&)> echo_;
 };
 

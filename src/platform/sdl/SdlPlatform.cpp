@@ -67,6 +67,13 @@ SdlLibraries::SdlLibraries() {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw std::runtime_error(std::string("cannot start SDL: ") + SDL_GetError());
+  // Without a display SDL falls back to drawing nowhere; say so instead,
+  // unless that was asked for (the window tests ask for the dummy driver).
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (!SDL_getenv("SDL_VIDEODRIVER") && (driver == "offscreen" || driver == "dummy")) {
+    SDL_Quit();
+    throw std::runtime_error("there is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not set)");
+  }
   if (TTF_Init() != 0) throw std::runtime_error(std::string("cannot start SDL_ttf: ") + TTF_GetError());
   IMG_Init(IMG_INIT_PNG);
 }
