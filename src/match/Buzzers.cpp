@@ -1,8 +1,5 @@
 // The seats' "I know" buzzers, the 20 seconds to answer, and the countdowns.
-#include <algorithm>
-
 #include "match/MainMenager.h"
-#include "session/PreferenceKeys.h"
 
 namespace quiz {
 
@@ -41,11 +38,15 @@ void MainMenager::buzz(int seat) {
   services_.audio.stopAll();
 }
 
+void MainMenager::openFinalAnswer() {
+  lockAnswerButtons();
+  routines_.start("Czasomierz", Czasomierz(20, 9));
+  routines_.start("ButtonEnabled2");
+}
+
 Routine MainMenager::PlayerAnswerTime() {
   if (numerRundy == 4) {
-    lockAnswerButtons();
-    routines_.start("Czasomierz", Czasomierz(20, 9));
-    routines_.start("ButtonEnabled2");
+    openFinalAnswer();
     co_await seconds(20.0);
     // Goes on under this routine's name, so that its stops still reach it.
     routines_.start("PlayerAnswerTime", finalTimeOut());
@@ -83,9 +84,7 @@ Routine MainMenager::PlayerAnswerTime() {
 
 Routine MainMenager::PlayerAnswerTimeDouble(int seat) {
   if (numerRundy == 4) {
-    lockAnswerButtons();
-    routines_.start("Czasomierz", Czasomierz(20, 9));
-    routines_.start("ButtonEnabled2");
+    openFinalAnswer();
     co_await seconds(20.0);
     routines_.start("PlayerAnswerTimeDouble", finalTimeOut());
     co_return;
@@ -175,38 +174,7 @@ Routine MainMenager::finalTimeOut() {
   co_await seconds(1.5);
   Instrukcja2->label->text = say("You've run out of time", "Koniec czasu");
   co_await seconds(1.5);
-  Wiem2B->shown = true;
-  Wiem2B->button->enabled = false;
-  for (SceneObject* object : {PersonA, PersonB, PersonC, StanowiskoA, StanowiskoB, StanowiskoC, TablicaImage})
-    object->shown = false;
-  Instrukcja2->label->text = say("You're out of the game", "Odpadasz z gry");
-  WygranaCzyNie->label->text = say("You lost", "Przegrales");
-  wygranaVad->shown = false;
-  sumaPieniendzy = winningsWithoutBonus();
-  fortuna += sumaPieniendzy;
-  services_.prefs.setInt(prefkey::Fortuna, fortuna);
-  KtoWygral->label->text = services_.prefs.getString(prefkey::nick);
-  if (!SessionFlags::playWithVad) IlePieniendzyNaKoniec->label->text = money(sumaPieniendzy);
-  Reflektor->shown = true;
-  WinGame->shown = true;
-  services_.audio.playOneShot(WinOrLose[1]);
-  Bok->shown = false;
-}
-
-// The finalist's money without the bonus for all seven songs.
-int MainMenager::winningsWithoutBonus() const {
-  const int bestDuel = std::max(punktyPlayerA1RundaTrzecia, punktyPlayerB1RundaTrzecia);
-  if (trzejGracze) {
-    if (playerInFinal == 1) return punktyA + finalCoins + punktyPlayerA1RundaTrzecia;
-    if (playerInFinal == 2) return punktyB + finalCoins + bestDuel;
-    return punktyC + finalCoins + bestDuel;
-  }
-  if (dwaGracze || rundaTrzeciaDouble) {
-    if (punktyC < punktyA) return punktyA + finalCoins + punktyPlayerA1RundaTrzecia;
-    if (punktyA < punktyC) return punktyC + finalCoins + punktyPlayerB1RundaTrzecia;
-    return sumaPieniendzy;
-  }
-  return punktyB + finalCoins + punktyPlayerRundaTrzecia;
+  lostFinalEnding();
 }
 
 Routine MainMenager::Czasomierz(int ileCzasu, int which) {

@@ -22,8 +22,7 @@ Routine MainMenager::WinGameFinal() {
   countLvl += 0.25f;
   services_.prefs.setFloat(prefkey::lvl, countLvl);
   co_await seconds(1.5);
-  for (SceneObject* object : {PersonA, PersonB, PersonC, StanowiskoA, StanowiskoB, StanowiskoC, TablicaImage})
-    object->shown = false;
+  hideContestants(false);
   KtoWygral->label->text = services_.prefs.getString(prefkey::nick);
   Reflektor->shown = true;
   WinGame->shown = true;
@@ -32,22 +31,7 @@ Routine MainMenager::WinGameFinal() {
 
 Routine MainMenager::LostGameFinal() {
   co_await seconds(1.5);
-  Wiem2B->shown = true;
-  Wiem2B->button->enabled = false;
-  for (SceneObject* object : {PersonA, PersonB, PersonC, StanowiskoA, StanowiskoB, StanowiskoC, TablicaImage})
-    object->shown = false;
-  Instrukcja2->label->text = say("You're out of the game", "Odpadasz z gry");
-  WygranaCzyNie->label->text = say("You lost", "Przegrales");
-  wygranaVad->shown = false;
-  sumaPieniendzy = winningsWithoutBonus();
-  fortuna += sumaPieniendzy;
-  services_.prefs.setInt(prefkey::Fortuna, fortuna);
-  KtoWygral->label->text = services_.prefs.getString(prefkey::nick);
-  if (!SessionFlags::playWithVad) IlePieniendzyNaKoniec->label->text = money(sumaPieniendzy);
-  Reflektor->shown = true;
-  WinGame->shown = true;
-  services_.audio.playOneShot(WinOrLose[1]);
-  Bok->shown = false;
+  lostFinalEnding();
   showInterstitialAd1();
 }
 

@@ -127,6 +127,7 @@ class MainMenager : public SceneController, public SessionFlags {
   Routine CzasomierzE(int ileCzasu);
   Routine ClickedButtonBool();
   Routine finalTimeOut();
+  void openFinalAnswer();
   void lockAnswerButtons();
   // computer opponents
   Routine FirstRoundBot(int AorC, int time);
@@ -156,7 +157,14 @@ class MainMenager : public SceneController, public SessionFlags {
   void showDuelScores();
   void revealDuelAnswer(bool botDobrze);
   void eliminationScreen();
+  void clearAfterAnnouncement();
+  // endings (GameEnd.cpp)
+  void hideContestants(bool spotlightToo);
+  void showFinalBuzzerLocked();
+  int winningsOfTheOut() const;
   int winningsWithoutBonus() const;
+  void payAndShowTheEnd();
+  void lostFinalEnding();
   // the final, until it is built
   Routine NextQuestionRounFour();
   Routine WinGameFinal();
@@ -181,7 +189,6 @@ class MainMenager : public SceneController, public SessionFlags {
   void matchEndAfterIntro();
   void resetStandsAndLamps();
   void clearAllLockOuts();
-  void clearStageForTheEnd();
   void moveToMarker(SceneObject* object, SceneObject* marker);
   // texts
   void writeTexts(bool inEnglish);

@@ -1,7 +1,6 @@
 // Points for right answers, the announcements of the duel, and the
 // elimination screen of a person who is out before the final.
 #include "match/MainMenager.h"
-#include "session/PreferenceKeys.h"
 
 namespace quiz {
 
@@ -28,6 +27,12 @@ void MainMenager::revealDuelAnswer(bool botDobrze) {
   InstrukcjaPanel->shown = true;
   Instrukcja->label->text = odpowiedzPoprawna;
   Instrukcja->label->color = botDobrze ? kRed : kGreen;
+}
+
+void MainMenager::clearAfterAnnouncement() {
+  for (int seat = 1; seat <= 3; ++seat) lightNormal(seat);
+  WpisywanieDoPola->input->text = "";
+  OdliczanieE1->label->text = "";
 }
 
 void MainMenager::showDuelScores() {
@@ -68,9 +73,7 @@ Routine MainMenager::CheckPoints(bool botDobrze) {
                                        : say("You get 200 points", "Dostajesz 200 punktów");
   if (!deciding) {
     Instrukcja->label->text = points;
-    for (int seat = 1; seat <= 3; ++seat) lightNormal(seat);
-    WpisywanieDoPola->input->text = "";
-    OdliczanieE1->label->text = "";
+    clearAfterAnnouncement();
     co_await seconds(2.0);
     Instrukcja->label->text = playerFirst ? say("Choose the song for yourself", "Wybierz piosenkę dla siebie")
                                           : say("Choose the song for the opponent", "Wybierz piosenkę dla przeciwnika");
@@ -93,10 +96,7 @@ Routine MainMenager::CheckPoints(bool botDobrze) {
     ShowRoundNumber(numerRundy);
     co_return;
   }
-  Instrukcja->label->color = kRed;
-  Instrukcja->label->text = say("You're out of the game", "Odpadasz z gry");
-  WygranaCzyNie->label->text = say("You lost", "Przegrales");
-  wygranaVad->shown = false;
+  personOut();
   co_await seconds(1.5);
   eliminationScreen();
 }
@@ -129,9 +129,7 @@ Routine MainMenager::CheckPointsDouble(bool botDobrze, int gracz) {
     else
       Instrukcja->label->text = gracz == 1 ? say("The right player gets points", "Prawy gracz dostaje 200 punktów")
                                            : say("The left player gets points", "Lewy gracz dostaje 200 punktów");
-    for (int s = 1; s <= 3; ++s) lightNormal(s);
-    WpisywanieDoPola->input->text = "";
-    OdliczanieE1->label->text = "";
+    clearAfterAnnouncement();
     co_await seconds(2.0);
     Instrukcja->label->text = playerFirst ? say("Choice for the right player", "Wybór dla prawego gracza")
                                           : say("Choice for the left player", "Wybór dla lewego gracza");
@@ -158,23 +156,11 @@ Routine MainMenager::CheckPointsDouble(bool botDobrze, int gracz) {
 
 void MainMenager::eliminationScreen() {
   Tyl->shown = false;
-  if (dwaGracze || rundaTrzeciaDouble) {
-    if (punktyA > punktyC) sumaPieniendzy = punktyA + finalCoins + punktyPlayerA1RundaTrzecia;
-    else if (punktyC > punktyA) sumaPieniendzy = punktyC + finalCoins + punktyPlayerB1RundaTrzecia;
-  } else {
-    sumaPieniendzy = punktyB + finalCoins + punktyPlayerRundaTrzecia;
-  }
-  Wiem2B->shown = true;
-  Wiem2B->button->enabled = false;
-  for (SceneObject* object : {PersonA, PersonB, PersonC, StanowiskoA, StanowiskoB, StanowiskoC, Reflektor, Bok, TablicaImage})
-    object->shown = false;
-  fortuna += sumaPieniendzy;
-  services_.prefs.setInt(prefkey::Fortuna, fortuna);
-  KtoWygral->label->text = services_.prefs.getString(prefkey::nick);
-  if (!SessionFlags::playWithVad) IlePieniendzyNaKoniec->label->text = money(sumaPieniendzy);
-  Reflektor->shown = true;
-  WinGame->shown = true;
-  services_.audio.playOneShot(WinOrLose[1]);
+  sumaPieniendzy = winningsOfTheOut();
+  showFinalBuzzerLocked();
+  hideContestants(true);
+  Bok->shown = false;
+  payAndShowTheEnd();
 }
 
 }  // namespace quiz

@@ -91,10 +91,7 @@ Routine MainMenager::NextQuestion() {
         nextRound = true;
         reveal(true);
         co_await seconds(1.5);
-        Instrukcja->label->color = kRed;
-        Instrukcja->label->text = say("You're out of the game", "Odpadasz z gry");
-        WygranaCzyNie->label->text = say("You lost", "Przegrales");
-        wygranaVad->shown = false;
+        personOut();
         co_await seconds(1.5);
         eliminationScreen();
         co_return;

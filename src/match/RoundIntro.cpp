@@ -2,7 +2,6 @@
 // final, and the end of a match whose person is out at one of them.
 #include "match/DuelPairing.h"
 #include "match/MainMenager.h"
-#include "session/PreferenceKeys.h"
 
 namespace quiz {
 
@@ -141,11 +140,9 @@ bool MainMenager::thirdRoundPairing() {
 bool MainMenager::finalEntry() {
   Instrukcja2->shown = true;
   Instrukcja2->label->text = say("Choose the number", "Wybierz numer");
-  Wiem2B->shown = true;
-  Wiem2B->button->enabled = false;
+  showFinalBuzzerLocked();
   Bok->shown = true;
-  for (SceneObject* object : {PersonA, PersonB, PersonC, StanowiskoA, StanowiskoB, StanowiskoC, Reflektor, TablicaImage})
-    object->shown = false;
+  hideContestants(true);
   SceneObject* personImages[] = {PresonAImage, PresonBImage, PresonCImage};
   auto takePicture = [&](int seat) {
     PersonFinalImage->image->sprite = personImages[seat - 1]->image->sprite;
@@ -191,29 +188,12 @@ void MainMenager::personOut() {
   wygranaVad->shown = false;
 }
 
-void MainMenager::clearStageForTheEnd() {
-  Wiem2B->shown = true;
-  Wiem2B->button->enabled = false;
-  Bok->shown = true;
-  for (SceneObject* object : {PersonA, PersonB, PersonC, StanowiskoA, StanowiskoB, StanowiskoC, Reflektor, TablicaImage})
-    object->shown = false;
-}
-
 void MainMenager::matchEndAfterIntro() {
-  clearStageForTheEnd();
-  if (dwaGracze || rundaTrzeciaDouble) {
-    if (punktyC < punktyA) sumaPieniendzy = punktyA + finalCoins + punktyPlayerA1RundaTrzecia;
-    else if (punktyA < punktyC) sumaPieniendzy = punktyC + finalCoins + punktyPlayerB1RundaTrzecia;
-  } else {
-    sumaPieniendzy = punktyB + finalCoins + punktyPlayerRundaTrzecia;
-  }
-  fortuna += sumaPieniendzy;
-  services_.prefs.setInt(prefkey::Fortuna, fortuna);
-  KtoWygral->label->text = services_.prefs.getString(prefkey::nick);
-  if (!SessionFlags::playWithVad) IlePieniendzyNaKoniec->label->text = money(sumaPieniendzy);
-  Reflektor->shown = true;
-  WinGame->shown = true;
-  services_.audio.playOneShot(WinOrLose[1]);
+  showFinalBuzzerLocked();
+  Bok->shown = true;
+  hideContestants(true);
+  sumaPieniendzy = winningsOfTheOut();
+  payAndShowTheEnd();
   Bok->shown = false;
 }
 
