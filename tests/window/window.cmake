@@ -36,6 +36,11 @@ add_test(NAME window.menu_to_match
           $<TARGET_FILE:quiz> --prefs ${WINDOW_OUT}/menu_to_match/prefs.json
           --script ${WINDOW_DIR}/menu_to_match.scn
           -- $<TARGET_FILE:quiz-png-check> menu_pl.png menu_en.png match.png)
-set_tests_properties(window.testscenes_in_window window.menu_to_match PROPERTIES
-  SKIP_RETURN_CODE 77 RESOURCE_LOCK xvfb TIMEOUT 120
+# Three people play rounds 1 and 2 through in the window, in real time.
+add_test(NAME window.three_people_play_two_rounds
+  COMMAND sh ${WINDOW_DIR}/run-in-xvfb.sh ${WINDOW_OUT}/three_people
+          $<TARGET_FILE:quiz> --prefs ${WINDOW_OUT}/three_people/prefs.json
+          --script ${CMAKE_CURRENT_SOURCE_DIR}/scenarios/match_three_people_play_two_rounds.scn)
+set_tests_properties(window.testscenes_in_window window.menu_to_match window.three_people_play_two_rounds PROPERTIES
+  SKIP_RETURN_CODE 77 RESOURCE_LOCK xvfb TIMEOUT 300
   ENVIRONMENT "SDL_AUDIODRIVER=dummy")
