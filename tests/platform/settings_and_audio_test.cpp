@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "catalogue/SongPack.h"
 #include "platform/Settings.h"
 #include "platform/audio/OggLength.h"
 
@@ -47,6 +48,24 @@ TEST(OggLengthTest, ClipLengthsFromTheFiles) {
   EXPECT_NEAR(*oggLengthSeconds(fixtures + "b.ogg"), 3.0, 0.01);
   EXPECT_FALSE(oggLengthSeconds(fixtures + "missing.ogg").has_value());
   EXPECT_FALSE(oggLengthSeconds(std::string(QUIZ_TEST_DIR) + "/fixtures/packs/small/mixed.tsv").has_value());
+}
+
+}  // namespace
+}  // namespace quiz
+
+namespace quiz {
+namespace {
+
+// The demo pack as the build renders it: every row passes the loader, and
+// its clips decode to the 15 to 30 seconds a question needs.
+TEST(DemoPackTest, LoadsAndItsClipsDecode) {
+  const SongPack pack = SongPack::load(std::string(QUIZ_BUILD_DIR) + "/packs/demo");
+  for (const SongList* list : {&pack.mixed, &pack.polish, &pack.english}) {
+    const std::optional<double> seconds = oggLengthSeconds(list->rows.front().clipFile);
+    ASSERT_TRUE(seconds.has_value()) << list->rows.front().clipFile;
+    EXPECT_GE(*seconds, 15.0) << list->rows.front().clipFile;
+    EXPECT_LE(*seconds, 30.0) << list->rows.front().clipFile;
+  }
 }
 
 }  // namespace
