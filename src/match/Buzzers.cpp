@@ -44,6 +44,18 @@ void MainMenager::openFinalAnswer() {
   routines_.start("ButtonEnabled2");
 }
 
+// The answer time of `seat` has run out, in rounds 1 to 3.
+void MainMenager::announceTimeOut(int seat) {
+  WpiszNazwe->shown = false;
+  InstrukcjaPanel->shown = true;
+  services_.audio.playOneShot(Reakcja[1]);
+  Instrukcja->label->text = say("You've run out of time", "Koniec czasu");
+  lockAnswerButtons();
+  playerGood = false;
+  Instrukcja->label->color = kRed;
+  lightBad(seat);
+}
+
 Routine MainMenager::PlayerAnswerTime() {
   if (numerRundy == 4) {
     openFinalAnswer();
@@ -61,14 +73,7 @@ Routine MainMenager::PlayerAnswerTime() {
   koniecCzasu = true;
   if (botABan && botBBan) services_.audio.stopAll();
   else PlaySong(0);
-  WpiszNazwe->shown = false;
-  InstrukcjaPanel->shown = true;
-  services_.audio.playOneShot(Reakcja[1]);
-  Instrukcja->label->text = say("You've run out of time", "Koniec czasu");
-  lockAnswerButtons();
-  playerGood = false;
-  Instrukcja->label->color = kRed;
-  lightBad(2);
+  announceTimeOut(2);
   co_await seconds(1.5);
   Instrukcja->label->color = kWhite;
   Instrukcja->label->text = say("Waiting for others' answers...", "Czekanie na odpowiedzi graczy...");
@@ -101,14 +106,7 @@ Routine MainMenager::PlayerAnswerTimeDouble(int seat) {
   const bool nobodyLeft = trzejGracze ? (playerABan3 && playerBBan3 && playerCBan3) : (botABan && botBBan);
   if (nobodyLeft) services_.audio.stopAll();
   else PlaySong(0);
-  WpiszNazwe->shown = false;
-  InstrukcjaPanel->shown = true;
-  services_.audio.playOneShot(Reakcja[1]);
-  Instrukcja->label->text = say("You've run out of time", "Koniec czasu");
-  lockAnswerButtons();
-  playerGood = false;
-  Instrukcja->label->color = kRed;
-  lightBad(seat);
+  announceTimeOut(seat);
   // 3, 4
   co_await seconds(1.5);
   Instrukcja->label->color = kWhite;

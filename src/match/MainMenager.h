@@ -128,6 +128,7 @@ class MainMenager : public SceneController, public SessionFlags {
   Routine ClickedButtonBool();
   Routine finalTimeOut();
   void openFinalAnswer();
+  void announceTimeOut(int seat);
   void lockAnswerButtons();
   // computer opponents
   Routine FirstRoundBot(int AorC, int time);
