@@ -59,10 +59,12 @@ void MainMenager::frame() {
     playSong = false;
   }
   // 7
+  // In the sponsor's game the final's board is left to its intro.
   const bool finalStage = Bok->shown;
   StanowiskoFinalA->shown = finalStage;
   PersonFinal->shown = finalStage;
-  TablicaFinal->shown = finalStage && !SessionFlags::playWithVad;
+  if (!finalStage) TablicaFinal->shown = false;
+  else if (!SessionFlags::playWithVad) TablicaFinal->shown = true;
   // 8
   if (moneu) {
     const std::string& instruction = Instrukcja->text();
