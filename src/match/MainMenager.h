@@ -8,11 +8,20 @@
 //   entry | money and profile copies | sliding board | touch tracking | song
 //   catalogue and draws | questions and answers | final | sounds | ads
 //
-//   MatchStart.cpp   start, texts, scene buttons
-//   FrameStep.cpp    the frame step, touch and key input, the board
-//   RoundIntro.cpp   round picture and intro, duel pairing, final entry
-//   catalogue/       song lists, draws, playback
-//   ads/MatchAds.cpp the match's advertisements
+//   MatchStart.cpp          start, texts, scene buttons
+//   FrameStep.cpp           the frame step, touch and key input, the board
+//   CategoryRounds.cpp      disc choice, the moving prize, button unlocks
+//   Buzzers.cpp             "I know", answer timers, countdowns
+//   Bots.cpp                the computer opponents
+//   AnswerCheck.cpp         the check button (AnswerMatching.* the rule)
+//   Points.cpp              points, the duel's announcements, elimination
+//   QuestionSequencing.cpp  the close of a question and of a round
+//   RoundIntro.cpp          round picture and intro, duel pairing, final entry
+//   Duel.cpp, Final.cpp     the duel's opening, the final's endings so far
+//   GameEnd.cpp, Seats.cpp  shared endings; stands, lamps and performers
+//   Sponsor.cpp             the sponsor's game
+//   catalogue/              song lists, draws, playback
+//   ads/MatchAds.cpp        the match's advertisements
 #include <array>
 #include <deque>
 #include <map>
@@ -189,7 +198,6 @@ class MainMenager : public SceneController, public SessionFlags {
   void personOut();
   void matchEndAfterIntro();
   void resetStandsAndLamps();
-  void clearAllLockOuts();
   void moveToMarker(SceneObject* object, SceneObject* marker);
   // texts
   void writeTexts(bool inEnglish);

@@ -10,15 +10,6 @@ void MainMenager::resetStandsAndLamps() {
   for (SceneObject* lamp : {LedGreenA, LedGreenB, LedGreenC}) lamp->image->sprite = "normalAnserwLed";
 }
 
-void MainMenager::clearAllLockOuts() {
-  playerBan = botABan = botBBan = false;
-  playerABan = playerBBan = playerCBan = 0;
-  playerA1Ban = playerB1Ban = botC1Ban = false;
-  INTplayerA1Ban = INTplayerB1Ban = INTbotC1Ban = 0;
-  playerABan3 = playerBBan3 = playerCBan3 = false;
-  INTplayerABan3 = INTplayerBBan3 = INTplayerCBan3 = 0;
-}
-
 void MainMenager::ShowRoundNumber(int runda) {
   resetStandsAndLamps();
   for (SceneObject* disc : DyskaButtons) disc->button->enabled = false;
@@ -43,9 +34,8 @@ void MainMenager::ShowRoundNumber(int runda) {
 }
 
 Routine MainMenager::ZjazdRundy(int runda) {
-  // 1
-  clearAllLockOuts();
-  resetStandsAndLamps();
+  // 1: every lock-out of every mode ends, every stand and lamp is normal
+  for (int mode = 1; mode <= 3; ++mode) releaseAllLockOuts(mode);
   if (runda >= 2 && runda <= 4) {
     co_await seconds(1.5);
     // 2
