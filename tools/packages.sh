@@ -5,7 +5,7 @@
 QUIZ_BUILD_PACKAGES="g++ cmake ninja-build pkg-config nlohmann-json3-dev libicu-dev libvorbis-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core"
 # To render the demo pack and the game's sounds from their tune sources.
-QUIZ_AUDIO_PACKAGES="abcmidi fluidsynth timgm6mb-soundfont ffmpeg vorbis-tools"
+QUIZ_AUDIO_PACKAGES="abcmidi fluidsynth timgm6mb-soundfont ffmpeg"
 # To test: GoogleTest and a virtual display for the check in a real window.
 QUIZ_TEST_PACKAGES="googletest libgtest-dev xvfb xauth"
 
